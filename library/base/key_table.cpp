@@ -1,0 +1,31 @@
+#include "base/key_table.h"
+
+namespace trandel {
+
+bool KeyTable::store(TextView key, TextView text) {
+  // The text goes first, so that a key never appears without it.
+  const std::optional<TextId> added = texts_.add(text);
+  TextId* id = added ? textIds_.findOrInsert(key) : nullptr;
+  if (id == nullptr || *id != emptyTextId) hasUnusedTexts_ = true;
+  if (id != nullptr) *id = *added;
+  return id != nullptr;
+}
+
+bool KeyTable::pack() {
+  if (hasUnusedTexts_ && !dropUnusedTexts()) return false;
+  return texts_.shrinkToFit() && textIds_.shrinkToFit();
+}
+
+bool KeyTable::dropUnusedTexts() {
+  TextPool<Heap::strings> used;
+  if (!used.reserve(texts_.size())) return false;
+  textIds_.walk([&](TextId& id) {
+    id = used.add(texts_[id]).value_or(emptyTextId);
+    return true;
+  });
+  texts_ = std::move(used);
+  hasUnusedTexts_ = false;
+  return true;
+}
+
+}  // namespace trandel
