@@ -1,0 +1,41 @@
+#include "loading/catalogue_loading.h"
+
+namespace trandel {
+namespace {
+
+// The first entry from `node` on. Only the name counts, so <?s text?> is one too, without a key.
+const Node* nextEntry(const Node* node) {
+  while (node != nullptr && node->name != u"s") node = node->nextSibling;
+  return node;
+}
+
+[[nodiscard]] bool storeEntries(KeyTable& keyTable, const Node* first) {
+  for (const Node* entry = first; entry != nullptr; entry = nextEntry(entry->nextSibling)) {
+    if (!keyTable.store(attributeOf(*entry, u"n"), entry->text)) return false;
+  }
+  return keyTable.pack();
+}
+
+[[nodiscard]] bool storeLanguage(Catalogue& catalogue, TextView code, const Document& document) {
+  const Node* first = nextEntry(document.element->firstChild);
+  if (first == nullptr) return true;
+  if (KeyTable* known = catalogue.find(code)) return storeEntries(*known, first);
+
+  // A new language enters whole or not at all.
+  KeyTable keyTable;
+  KeyTable* place = storeEntries(keyTable, first) ? catalogue.findOrInsert(code) : nullptr;
+  if (place != nullptr) *place = std::move(keyTable);
+  return place != nullptr;
+}
+
+}  // namespace
+
+bool loadCatalogue(Catalogue& catalogue, FileIndex& fileIndex, Encoding encoding) {
+  return fileIndex.walk([&](const FileIndexEntry& file) {
+    const std::optional<Document> document = readDocument(file.path.view(), encoding);
+    if (!document) return true;
+    return document->status == 0 && storeLanguage(catalogue, file.code.view(), *document);
+  });
+}
+
+}  // namespace trandel
