@@ -66,7 +66,10 @@ class Map {
   Value* find(TextView key, uint32_t hash) {
     if (chains_.empty()) return nullptr;
     for (Element& element : chains_[hash % bucketCount]) {
-      if (element.hash == hash && keys_[element.key] == key) return &element.value;
+      if (element.hash != hash) continue;
+      // Unlike the == of two views, std::equal comes down to memcmp.
+      const TextView own = keys_[element.key];
+      if (std::equal(own.begin(), own.end(), key.begin(), key.end())) return &element.value;
     }
     return nullptr;
   }

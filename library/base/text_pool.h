@@ -7,7 +7,7 @@
 
 namespace trandel {
 
-// Where a text starts in its pool, counted from 1.
+// Where a text starts in its pool.
 using TextId = uint32_t;
 
 // The empty text takes no room, and is in every pool.
@@ -16,21 +16,26 @@ constexpr TextId emptyTextId = 0;
 template <Heap heap>
 class TextPool {
  public:
-  // `text` holds no zero unit. Gives nothing when memory ran out.
+  // Gives nothing when memory ran out.
   [[nodiscard]] std::optional<TextId> add(TextView text) {
     if (text.empty()) return emptyTextId;
     const size_t start = units_.size();
-    if (start >= UINT32_MAX || !units_.extend(text.size() + 1)) return std::nullopt;
-    *std::copy(text.begin(), text.end(), &units_[start]) = 0;
+    const bool isLong = text.size() > UINT16_MAX;
+    if (start >= UINT32_MAX || !units_.extend(text.size() + (isLong ? 2 : 1))) return std::nullopt;
+    units_[start] = isLong ? 0 : static_cast<char16_t>(text.size());
+    std::copy(text.begin(), text.end(), &units_[start + 1]);
+    if (isLong) units_.back() = 0;
     return static_cast<TextId>(start + 1);
   }
 
   // Valid until the pool changes.
   TextView operator[](TextId id) const {
-    return id == emptyTextId ? TextView() : TextView(units_.begin() + (id - 1));
+    if (id == emptyTextId) return {};
+    const char16_t* text = units_.begin() + id;
+    return text[-1] != 0 ? TextView(text, text[-1]) : TextView(text);
   }
 
-  // Texts and terminators together.
+  // In units, with all that stands between the texts.
   size_t size() const { return units_.size(); }
 
   // After this, adding texts of up to `size` in all can't fail.
@@ -39,6 +44,7 @@ class TextPool {
   [[nodiscard]] bool shrinkToFit() { return units_.shrinkToFit(); }
 
  private:
+  // Each text has its size in the unit before it. One too long for that has a zero on both sides.
   Array<char16_t, heap> units_;
 };
 

@@ -53,9 +53,13 @@ bool KeyPattern::findAll(TextView text, Bytes& subject, Text& matches) const {
   matches.clear();
   int offsets[3] = {};
   for (;;) {
-    const int found = pcre_exec(static_cast<const pcre*>(code_.get()), &unlimited, subject.begin(),
-                                static_cast<int>(subject.size()), offsets[1], PCRE_NO_UTF8_CHECK,
-                                offsets, std::size(offsets));
+    // PCRE would spend far more on each byte that can't start a match.
+    const char* start = std::find_if(subject.begin() + offsets[1], subject.end(),
+                                     [](char byte) { return byte >= 'A' && byte <= 'Z'; });
+    const int found =
+        pcre_exec(static_cast<const pcre*>(code_.get()), &unlimited, subject.begin(),
+                  static_cast<int>(subject.size()), static_cast<int>(start - subject.begin()),
+                  PCRE_NO_UTF8_CHECK, offsets, std::size(offsets));
     if (found < 0) return found == PCRE_ERROR_NOMATCH;
     if (!appendMatch(matches, subject, offsets)) return false;
   }

@@ -62,7 +62,7 @@ inline char32_t takeCharacter(std::u16string_view& units) {
 
 // Passes each character to `accept`, and returns whether all were there and were accepted.
 template <class View, class Accept>
-bool readCharacters(View text, Accept accept) {
+inline bool readCharacters(View text, Accept accept) {
   while (!text.empty()) {
     const char32_t value = takeCharacter(text);
     if (value == stop || !accept(value)) return false;
