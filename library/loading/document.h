@@ -22,7 +22,7 @@ struct Node {
   const Node* nextSibling = nullptr;
 };
 
-// The empty text when the node has no such attribute.
+// The first attribute of that name counts. The empty text when there is none.
 inline TextView attributeOf(const Node& node, TextView name) {
   for (const Attribute* each = node.firstAttribute; each != nullptr; each = each->next) {
     if (each->name == name) return each->value;

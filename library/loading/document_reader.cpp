@@ -30,8 +30,17 @@ void deliver(void* userData, Event event) {
   XML_StopParser(reading.parser, XML_FALSE);
 }
 
+// An attribute that is declared without a default reads as empty, as a missing one does.
+void onAttributeDeclaration(void* reading, const char* element, const char* name,
+                            const char* /*type*/, const char* value, int /*isRequired*/) {
+  deliver(reading, [=](TreeBuilder& tree) {
+    return tree.declareDefault(element, name, value != nullptr ? value : "");
+  });
+}
+
 void onElementStart(void* reading, const char* name, const char** attributes) {
-  deliver(reading, [=](TreeBuilder& tree) { return tree.openElement(name, attributes); });
+  const int count = XML_GetSpecifiedAttributeCount(static_cast<Reading*>(reading)->parser);
+  deliver(reading, [=](TreeBuilder& tree) { return tree.openElement(name, attributes, count); });
 }
 
 void onCdataStart(void* reading) {
@@ -63,6 +72,7 @@ void onComment(void* reading, const char* content) { onInstruction(reading, "", 
 void setHandlers(Reading& reading) {
   XML_Parser parser = reading.parser;
   XML_SetUserData(parser, &reading);
+  XML_SetAttlistDeclHandler(parser, onAttributeDeclaration);
   XML_SetElementHandler(parser, onElementStart, onElementEnd);
   XML_SetCharacterDataHandler(parser, onCharacterData);
   XML_SetCommentHandler(parser, onComment);
@@ -73,7 +83,7 @@ void setHandlers(Reading& reading) {
   // There is none for external entities, so those are never read.
   XML_SetDefaultHandler(parser, onDefaultData);
 
-  // The declarations add nothing to the tree.
+  // These two declarations add nothing to the tree.
   const auto ignore = [](auto... /*arguments*/) {};
   XML_SetDoctypeDeclHandler(parser, ignore, ignore);
   XML_SetXmlDeclHandler(parser, ignore);

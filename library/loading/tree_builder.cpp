@@ -6,18 +6,24 @@ void TreeBuilder::examine(std::string_view piece) {
   if (style_ == LineBreakStyle::undecided) style_ = detectLineBreakStyle(piece);
 }
 
-bool TreeBuilder::openElement(std::string_view name, const char* const* attributes) {
+bool TreeBuilder::declareDefault(std::string_view element, std::string_view name,
+                                 std::string_view value) {
+  TextView elementName;
+  AttributeList* list = keep(element, elementName) ? defaults_.findOrInsert(elementName) : nullptr;
+  return list != nullptr && addAttribute(*list, name, value);
+}
+
+bool TreeBuilder::openElement(std::string_view name, const char* const* attributes, int count) {
   if (!openNode(name)) return false;
   Node* element = openNodes_.back().node;
   if (document_.element == nullptr) document_.element = element;
 
-  for (const Attribute** link = &element->firstAttribute; *attributes != nullptr; attributes += 2) {
-    auto* attribute = make<Attribute>();
-    if (attribute == nullptr) return false;
-    if (!keep(attributes[0], attribute->name) || !keep(attributes[1], attribute->value))
-      return false;
-    *std::exchange(link, &attribute->next) = attribute;
+  AttributeList own;
+  for (int index = 0; index < count; index += 2) {
+    if (!addAttribute(own, attributes[index], attributes[index + 1])) return false;
   }
+  if (const AttributeList* defaults = defaults_.find(element->name)) own.end() = defaults->first;
+  element->firstAttribute = own.first;
   return true;
 }
 
@@ -61,6 +67,14 @@ template <class Item>
 Item* TreeBuilder::make() {
   Item* room = document_.arena.allocate<Item>(1);
   return room != nullptr ? new (room) Item() : nullptr;
+}
+
+bool TreeBuilder::addAttribute(AttributeList& list, std::string_view name, std::string_view value) {
+  auto* attribute = make<Attribute>();
+  if (attribute == nullptr) return false;
+  list.end() = attribute;
+  list.last = attribute;
+  return keep(name, attribute->name) && keep(value, attribute->value);
 }
 
 bool TreeBuilder::keep(std::string_view bytes, TextView& kept) {

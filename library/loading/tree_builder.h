@@ -1,6 +1,7 @@
 // Builds a document's nodes from a parser's events, in linear time and without recursion.
 #pragma once
 
+#include "base/map.h"
 #include "loading/document.h"
 #include "loading/line_breaks.h"
 
@@ -15,8 +16,12 @@ class TreeBuilder {
   // Decides the line-break style, if that is still open, from a piece about to be parsed.
   void examine(std::string_view piece);
 
-  // `attributes` holds names and values in turn, up to a null.
-  [[nodiscard]] bool openElement(std::string_view name, const char* const* attributes);
+  // From the document type declaration: the value for each such element that gives none itself.
+  [[nodiscard]] bool declareDefault(std::string_view element, std::string_view name,
+                                    std::string_view value);
+
+  // `attributes` holds `count` strings, names and values in turn, and no defaults.
+  [[nodiscard]] bool openElement(std::string_view name, const char* const* attributes, int count);
   [[nodiscard]] bool openNode(std::string_view name);
   [[nodiscard]] bool closeNode();
 
@@ -31,13 +36,26 @@ class TreeBuilder {
     size_t textStart;        // in openTexts_
   };
 
+  struct AttributeList {
+    const Attribute* first = nullptr;
+    Attribute* last = nullptr;
+
+    const Attribute*& end() { return last != nullptr ? last->next : first; }
+  };
+
   template <class Item>
   [[nodiscard]] Item* make();
+  [[nodiscard]] bool addAttribute(AttributeList& list, std::string_view name,
+                                  std::string_view value);
   [[nodiscard]] bool keep(std::string_view bytes, TextView& kept);
 
   Document& document_;
   LineBreakStyle style_ = LineBreakStyle::undecided;
   Array<OpenNode> openNodes_;
+
+  // By element name. Elements share these as the tail of their own lists: a copy in each would let
+  // a file of one megabyte fill the machine.
+  Map<AttributeList> defaults_;
 
   // The texts of the open nodes, outermost first. Only the last can grow, so one array serves all,
   // and each text is copied into the arena just once, when its node closes.

@@ -93,8 +93,9 @@ class Scenario {
 TEST_CASE("each allocation may fail, alone or with all that follow") {
   const Folder folder;
   folder.write("old/a-1_en_de.xml",
-               "<?xml version='1.0'?>\r\n<r><!--c--><?p d?><s n='AB_CD'>Old\n<![CDATA[x]]>Text</s>"
-               "<s n='EF_GH'>Ünë</s><big a='" +
+               "<?xml version='1.0'?>\r\n<!DOCTYPE r [<!ATTLIST s n CDATA 'EF_GH'>]>"
+               "<r><!--c--><?p d?><s n='AB_CD'>Old\n<![CDATA[x]]>Text</s>"
+               "<s>Ünë</s><big a='" +
                    repeat("a", 40'000) + "'/></r>");
   folder.write("new/a-2_en.xml", languageFile({{"AB_CD", "New Text"}, {"IJ_KL", "Added"}}));
   warmUp([&] { Scenario(INT_MAX, INT_MAX).run(folder); });
@@ -120,6 +121,16 @@ TEST_CASE("a text that doubles at each match comes back unchanged") {
   const std::string text = repeat("AB_CD ", 64);
   CHECK(growthOver([&] { CHECK(library.compound("en", text) == text); }) < 10'000);
   CHECK(library.compound("en", "AB_CD") == "AB_CD AB_CD");
+}
+
+TEST_CASE("a default attribute is held once, not once for each element") {
+  const Folder folder;
+  folder.write("a-1_en.xml", "<!DOCTYPE r [<!ATTLIST e a CDATA '" + repeat("a", 100'000) +
+                                 "'>]><r>" + repeat("<e/>", 10'000) + "</r>");
+  const Library library(loadWatchedModule);
+  const std::ptrdiff_t most = bytesInUse + 10'000'000;
+  const FailWhen failing([&](size_t /*size*/) { return bytesInUse > most; });
+  CHECK(library.init(folder.path()) == 1);
 }
 
 TEST_CASE("memory stays flat") {
