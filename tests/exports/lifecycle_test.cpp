@@ -72,12 +72,14 @@ TEST_CASE("a later td_init adds, replaces and reads again, but removes nothing")
 TEST_CASE("the library unloads, and starts empty, 1,500 times over") {
   const Folder folder;
   folder.writeNamed({"a-1_de.xml"});
+  const size_t freeSlots = withoutThreadSlots([] {});
   for (int load = 0; load < 1500; ++load) {
     const Library library;
     REQUIRE(library.isAvailable("de") == 0);
     REQUIRE(library.init(folder.path()) == 1);
     REQUIRE(library.fileOf("de") == "a-1_de.xml");
   }
+  CHECK(withoutThreadSlots([] {}) == freeSlots);
 }
 
 TEST_CASE("a thread that has called may end after the unloading") {

@@ -19,8 +19,8 @@ void* loadWatchedModule(const std::string& path);
 // Lengthens a file without writing to it.
 void extendFile(const std::filesystem::path& path, uint64_t size);
 
-// Runs `work` while the process has no thread-local slot left.
-void withoutThreadSlots(const std::function<void()>& work);
+// Runs `work` while the process has no thread-local slot left, and returns how many there were.
+size_t withoutThreadSlots(const std::function<void()>& work);
 
 // A thread with 128 KiB of stack. It lives, idle between the calls of run, until it is destroyed.
 class SmallThread {

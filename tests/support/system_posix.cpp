@@ -23,11 +23,12 @@ void extendFile(const std::filesystem::path& path, uint64_t size) {
   std::filesystem::resize_file(path, size);
 }
 
-void withoutThreadSlots(const std::function<void()>& work) {
+size_t withoutThreadSlots(const std::function<void()>& work) {
   std::vector<pthread_key_t> keys;
   for (pthread_key_t key{}; pthread_key_create(&key, nullptr) == 0;) keys.push_back(key);
   work();
   for (const pthread_key_t key : keys) pthread_key_delete(key);
+  return keys.size();
 }
 
 struct SmallThread::Parts {

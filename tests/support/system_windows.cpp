@@ -27,11 +27,12 @@ void extendFile(const std::filesystem::path& path, uint64_t size) {
   if (!extended) throw std::runtime_error("the file was not extended");
 }
 
-void withoutThreadSlots(const std::function<void()>& work) {
+size_t withoutThreadSlots(const std::function<void()>& work) {
   std::vector<DWORD> slots;
   for (DWORD slot = 0; (slot = FlsAlloc(nullptr)) != FLS_OUT_OF_INDEXES;) slots.push_back(slot);
   work();
   for (const DWORD slot : slots) FlsFree(slot);
+  return slots.size();
 }
 
 struct SmallThread::Parts {
