@@ -3,15 +3,28 @@
 namespace trandel {
 namespace {
 
+constexpr TextView entryName = u"s";
+constexpr const char* keyAttribute = "n";
+
 // The first entry from `node` on. Only the name counts, so <?s text?> is one too, without a key.
 const Node* nextEntry(const Node* node) {
-  while (node != nullptr && node->name != u"s") node = node->nextSibling;
+  while (node != nullptr && node->name != entryName) node = node->nextSibling;
   return node;
+}
+
+// A default key can be long at no cost in the file, so of the entries that share it only the last,
+// which would win anyway, is stored.
+bool isSuperseded(const Node* entry) {
+  if (!entry->attribute.isDefault) return false;
+  do {
+    entry = nextEntry(entry->nextSibling);
+  } while (entry != nullptr && !entry->attribute.isDefault);
+  return entry != nullptr;
 }
 
 [[nodiscard]] bool storeEntries(KeyTable& keyTable, const Node* first) {
   for (const Node* entry = first; entry != nullptr; entry = nextEntry(entry->nextSibling)) {
-    if (!keyTable.store(attributeOf(*entry, u"n"), entry->text)) return false;
+    if (!isSuperseded(entry) && !keyTable.store(entry->attribute.value, entry->text)) return false;
   }
   return keyTable.pack();
 }
@@ -32,7 +45,7 @@ const Node* nextEntry(const Node* node) {
 
 bool loadCatalogue(Catalogue& catalogue, FileIndex& fileIndex, Encoding encoding) {
   return fileIndex.walk([&](const FileIndexEntry& file) {
-    const std::optional<Document> document = readDocument(file.path.view(), encoding);
+    const std::optional<Document> document = readDocument(file.path.view(), encoding, keyAttribute);
     if (!document) return true;
     return document->status == 0 && storeLanguage(catalogue, file.code.view(), *document);
   });

@@ -6,10 +6,10 @@
 
 namespace trandel {
 
+// Of an element's attributes, a document keeps only the one that its reader was asked for.
 struct Attribute {
-  TextView name;
-  TextView value;
-  const Attribute* next = nullptr;
+  TextView value;          // empty when there is none
+  bool isDefault = false;  // from the document type declaration, and shared among the elements
 };
 
 // An element, a processing instruction (named by its target), or a comment or CDATA section (which
@@ -17,18 +17,10 @@ struct Attribute {
 struct Node {
   TextView name;
   TextView text;
-  const Attribute* firstAttribute = nullptr;
+  Attribute attribute;
   const Node* firstChild = nullptr;
   const Node* nextSibling = nullptr;
 };
-
-// The first attribute of that name counts. The empty text when there is none.
-inline TextView attributeOf(const Node& node, TextView name) {
-  for (const Attribute* each = node.firstAttribute; each != nullptr; each = each->next) {
-    if (each->name == name) return each->value;
-  }
-  return {};
-}
 
 struct Document {
   int status = 0;                 // 0, or Expat's code for the error that rejects the document

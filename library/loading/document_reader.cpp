@@ -2,6 +2,8 @@
 
 #include <expat.h>
 
+#include <cstring>
+
 #include "loading/tree_builder.h"
 
 namespace trandel {
@@ -17,6 +19,7 @@ struct FreeParser {
 // The user data of Expat's handlers.
 struct Reading {
   XML_Parser parser;
+  const char* attributeName;
   TreeBuilder tree;
   bool outOfMemory = false;
 };
@@ -30,17 +33,18 @@ void deliver(void* userData, Event event) {
   XML_StopParser(reading.parser, XML_FALSE);
 }
 
-// An attribute that is declared without a default reads as empty, as a missing one does.
-void onAttributeDeclaration(void* reading, const char* element, const char* name,
-                            const char* /*type*/, const char* value, int /*isRequired*/) {
-  deliver(reading, [=](TreeBuilder& tree) {
-    return tree.declareDefault(element, name, value != nullptr ? value : "");
-  });
-}
+// `attributes` holds names and values in turn: first those written in the element, then defaults.
+void onElementStart(void* userData, const char* name, const char** attributes) {
+  const Reading& reading = *static_cast<Reading*>(userData);
+  int at = 0;
+  while (attributes[at] != nullptr && std::strcmp(attributes[at], reading.attributeName) != 0)
+    at += 2;
+  const bool isDefault = at >= XML_GetSpecifiedAttributeCount(reading.parser);
 
-void onElementStart(void* reading, const char* name, const char** attributes) {
-  const int count = XML_GetSpecifiedAttributeCount(static_cast<Reading*>(reading)->parser);
-  deliver(reading, [=](TreeBuilder& tree) { return tree.openElement(name, attributes, count); });
+  deliver(userData, [=](TreeBuilder& tree) {
+    if (!tree.openElement(name)) return false;
+    return attributes[at] == nullptr || tree.setAttribute(attributes[at + 1], isDefault);
+  });
 }
 
 void onCdataStart(void* reading) {
@@ -61,39 +65,40 @@ void onDefaultData(void* reading, const char* bytes, int size) {
   deliver(reading, [=](TreeBuilder& tree) { return tree.addVerbatim({bytes, size_t(size)}); });
 }
 
-void onInstruction(void* reading, const char* target, const char* data) {
+// A node that comes whole: a processing instruction with its target and data, or a comment.
+void onLeaf(void* reading, const char* name, const char* text) {
   deliver(reading, [=](TreeBuilder& tree) {
-    return tree.openNode(target) && tree.addText(data) && tree.closeNode();
+    return tree.openNode(name) && tree.addText(text) && tree.closeNode();
   });
 }
 
-void onComment(void* reading, const char* content) { onInstruction(reading, "", content); }
+void onComment(void* reading, const char* content) { onLeaf(reading, "", content); }
 
 void setHandlers(Reading& reading) {
   XML_Parser parser = reading.parser;
   XML_SetUserData(parser, &reading);
-  XML_SetAttlistDeclHandler(parser, onAttributeDeclaration);
   XML_SetElementHandler(parser, onElementStart, onElementEnd);
   XML_SetCharacterDataHandler(parser, onCharacterData);
   XML_SetCommentHandler(parser, onComment);
   XML_SetCdataSectionHandler(parser, onCdataStart, onNodeEnd);
-  XML_SetProcessingInstructionHandler(parser, onInstruction);
+  XML_SetProcessingInstructionHandler(parser, onLeaf);
 
   // With this handler Expat leaves a reference to a declared entity in a text as it is written.
   // There is none for external entities, so those are never read.
   XML_SetDefaultHandler(parser, onDefaultData);
 
-  // These two declarations add nothing to the tree.
+  // The declarations add nothing to the tree.
   const auto ignore = [](auto... /*arguments*/) {};
   XML_SetDoctypeDeclHandler(parser, ignore, ignore);
   XML_SetXmlDeclHandler(parser, ignore);
 }
 
-XML_Error parse(const platform::File& file, Encoding encoding, Document& document) {
+XML_Error parse(const platform::File& file, Encoding encoding, const char* attributeName,
+                Document& document) {
   const std::unique_ptr<XML_ParserStruct, FreeParser> parser(
       XML_ParserCreate(encoding == Encoding::utf8Forced ? "UTF-8" : nullptr));
   if (!parser) return XML_ERROR_NO_MEMORY;
-  Reading reading{parser.get(), TreeBuilder(document)};
+  Reading reading{parser.get(), attributeName, TreeBuilder(document)};
   setHandlers(reading);
 
   for (auto left = static_cast<size_t>(file.size()); left > 0;) {
@@ -114,7 +119,7 @@ XML_Error parse(const platform::File& file, Encoding encoding, Document& documen
 
 }  // namespace
 
-std::optional<Document> readDocument(TextView path, Encoding encoding) {
+std::optional<Document> readDocument(TextView path, Encoding encoding, const char* attributeName) {
   if (path.empty()) return std::nullopt;
 
   Document document;
@@ -123,7 +128,7 @@ std::optional<Document> readDocument(TextView path, Encoding encoding) {
   if (opened == platform::Outcome::noMemory) {
     document.status = XML_ERROR_NO_MEMORY;
   } else if (opened == platform::Outcome::done && file.size() > 0 && file.size() <= largestFile) {
-    document.status = parse(file, encoding, document);
+    document.status = parse(file, encoding, attributeName, document);
   } else {
     return std::nullopt;
   }

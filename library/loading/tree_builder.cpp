@@ -6,30 +6,17 @@ void TreeBuilder::examine(std::string_view piece) {
   if (style_ == LineBreakStyle::undecided) style_ = detectLineBreakStyle(piece);
 }
 
-bool TreeBuilder::declareDefault(std::string_view element, std::string_view name,
-                                 std::string_view value) {
-  TextView elementName;
-  AttributeList* list = keep(element, elementName) ? defaults_.findOrInsert(elementName) : nullptr;
-  return list != nullptr && addAttribute(*list, name, value);
-}
-
-bool TreeBuilder::openElement(std::string_view name, const char* const* attributes, int count) {
+bool TreeBuilder::openElement(std::string_view name) {
   if (!openNode(name)) return false;
-  Node* element = openNodes_.back().node;
-  if (document_.element == nullptr) document_.element = element;
-
-  AttributeList own;
-  for (int index = 0; index < count; index += 2) {
-    if (!addAttribute(own, attributes[index], attributes[index + 1])) return false;
-  }
-  if (const AttributeList* defaults = defaults_.find(element->name)) own.end() = defaults->first;
-  element->firstAttribute = own.first;
+  if (document_.element == nullptr) document_.element = openNodes_.back().node;
   return true;
 }
 
 bool TreeBuilder::openNode(std::string_view name) {
-  auto* node = make<Node>();
-  if (node == nullptr || !keep(name, node->name)) return false;
+  auto* room = document_.arena.allocate<Node>(1);
+  if (room == nullptr) return false;
+  Node* node = new (room) Node();
+  if (!keep(name, node->name)) return false;
 
   // What stands beside the root element has no parent, and can't be reached.
   if (!openNodes_.empty()) *std::exchange(openNodes_.back().nextChild, &node->nextSibling) = node;
@@ -49,6 +36,16 @@ bool TreeBuilder::closeNode() {
   return true;
 }
 
+bool TreeBuilder::setAttribute(const char* value, bool isDefault) {
+  Node& element = *openNodes_.back().node;
+  if (!isDefault) return keep(value, element.attribute.value);
+
+  TextView* shared = defaultValues_.findOrInsert(element.name);
+  if (shared == nullptr || (shared->empty() && !keep(value, *shared))) return false;
+  element.attribute = {*shared, true};
+  return true;
+}
+
 bool TreeBuilder::addText(std::string_view bytes) {
   if (style_ == LineBreakStyle::cr || style_ == LineBreakStyle::crLf) {
     const std::string_view lineBreak = style_ == LineBreakStyle::cr ? "\r" : "\r\n";
@@ -61,20 +58,6 @@ bool TreeBuilder::addText(std::string_view bytes) {
 
 bool TreeBuilder::addVerbatim(std::string_view bytes) {
   return openNodes_.empty() || appendUtf8(openTexts_, bytes);
-}
-
-template <class Item>
-Item* TreeBuilder::make() {
-  Item* room = document_.arena.allocate<Item>(1);
-  return room != nullptr ? new (room) Item() : nullptr;
-}
-
-bool TreeBuilder::addAttribute(AttributeList& list, std::string_view name, std::string_view value) {
-  auto* attribute = make<Attribute>();
-  if (attribute == nullptr) return false;
-  list.end() = attribute;
-  list.last = attribute;
-  return keep(name, attribute->name) && keep(value, attribute->value);
 }
 
 bool TreeBuilder::keep(std::string_view bytes, TextView& kept) {

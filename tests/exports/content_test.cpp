@@ -68,7 +68,9 @@ TEST_CASE("a text is the element's own character data") {
       {"across pieces", entry(repeat("€😀", 10'000)), repeat("€😀", 10'000)},
       {"entity in a key", subset + "<r><s n='&e;!'>t</s></r>", "t", "value!"},
       {"white space in a key", "<r><s n=' a\r\n\tb&#10;'>t</s></r>", "t", " a  b\n"},
-      {"first default", "<!DOCTYPE r [<!ATTLIST s n (K|L) 'K' n CDATA 'L'>]><r><s a=''>t</s></r>",
+      {"several defaults",
+       "<!DOCTYPE r [<!ATTLIST r n CDATA 'R'><!ATTLIST s n (K|L) 'K' n CDATA 'L'>]>"
+       "<r><s>a</s><s n='K'>b</s><s a=''>t</s><s n='L'/></r>",
        "t"},
       {"own key", "<!DOCTYPE r [<!ATTLIST s n CDATA 'L'>]>" + entry("t"), "t"},
       {"default key", "<!DOCTYPE r [<!ATTLIST s n NMTOKEN ' K '>]><r><s>t</s></r>", "t"},

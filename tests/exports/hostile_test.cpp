@@ -38,6 +38,10 @@ TEST_CASE("hostile files") {
       {"entity bomb in a key", entityTower(12, 10) + "<r><s n='&e12;'/></r>", 3},
       {"entity bomb in a text", entityTower(12, 10) + open + "&e12;" + close, 1, "&e12;"},
       {"entity chain", entityTower(10'000, 1) + "<r><s n='&e10000;'>t</s></r>", 1, "t"},
+      {"long default key",
+       "<!DOCTYPE r [<!ATTLIST s n CDATA '" + repeat("k", million) + "'>]><r>" +
+           repeat("<s/>", million) + "<s n='K'>t</s></r>",
+       1, "t"},
       {"external entity in a text", external + open + "&e;" + close, 1, "&e;"},
       {"external entity in a key", external + "<r><s n='&e;'/></r>", 3},
       {"just under 2 GiB", open + "t" + close, 3, "", (uint64_t{1} << 31) - 1},

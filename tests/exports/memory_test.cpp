@@ -95,7 +95,7 @@ TEST_CASE("each allocation may fail, alone or with all that follow") {
   folder.write("old/a-1_en_de.xml",
                "<?xml version='1.0'?>\r\n<!DOCTYPE r [<!ATTLIST s n CDATA 'EF_GH'>]>"
                "<r><!--c--><?p d?><s n='AB_CD'>Old\n<![CDATA[x]]>Text</s>"
-               "<s>Ünë</s><big a='" +
+               "<s>Ünë</s><big n='" +
                    repeat("a", 40'000) + "'/></r>");
   folder.write("new/a-2_en.xml", languageFile({{"AB_CD", "New Text"}, {"IJ_KL", "Added"}}));
   warmUp([&] { Scenario(INT_MAX, INT_MAX).run(folder); });
@@ -125,7 +125,7 @@ TEST_CASE("a text that doubles at each match comes back unchanged") {
 
 TEST_CASE("a default attribute is held once, not once for each element") {
   const Folder folder;
-  folder.write("a-1_en.xml", "<!DOCTYPE r [<!ATTLIST e a CDATA '" + repeat("a", 100'000) +
+  folder.write("a-1_en.xml", "<!DOCTYPE r [<!ATTLIST e n CDATA '" + repeat("a", 100'000) +
                                  "'>]><r>" + repeat("<e/>", 10'000) + "</r>");
   const Library library(loadWatchedModule);
   const std::ptrdiff_t most = bytesInUse + 10'000'000;
