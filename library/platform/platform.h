@@ -83,7 +83,7 @@ class File {
   File& operator=(const File&) = delete;
   ~File();
 
-  // Opens a regular file for reading. Anything else is unavailable, and never blocks.
+  // Opens a regular file for reading. Anything else is unavailable, which is found out at once.
   Outcome open(std::u16string_view path);
 
   // The size at the time of opening.

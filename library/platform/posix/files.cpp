@@ -99,7 +99,10 @@ Outcome File::open(std::u16string_view path) {
   if (!S_ISREG(status.st_mode)) return Outcome::unavailable;
 
   // The file may have been swapped since: hence O_NONBLOCK, and a second look.
-  const int descriptor = ::open(native.get(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  constexpr int flags = O_RDONLY | O_NOCTTY | O_CLOEXEC;
+  int descriptor = ::open(native.get(), flags | O_NONBLOCK);
+  // Not a pipe, but a file that a file server holds a lease on. That wait has an end.
+  if (descriptor < 0 && errno == EWOULDBLOCK) descriptor = ::open(native.get(), flags);
   handle_ = descriptor;
   if (handle_ == closed || fstat(descriptor, &status) != 0) return lastFailure();
   size_ = static_cast<uint64_t>(status.st_size);
