@@ -13,7 +13,8 @@
  * outlives the library, and in the UTF-16 interface none outlives the thread that asked for it.
  *
  * Any thread may call, but calls must not overlap: not with each other, and not with the unloading
- * of the library or the exit of the process. The library takes no lock.
+ * of the library or the exit of the process. The library takes no lock. A thread that has called
+ * may end before the library is unloaded or after, but not while it is.
  */
 #ifndef TRANDEL_H
 #define TRANDEL_H

@@ -9,7 +9,7 @@ using namespace trandel;
 
 namespace {
 
-enum InitResult : intptr_t { success = 1, noDirectory = 2, notLoaded = 3 };
+enum InitResult : intptr_t { success = 1, noDirectory = 2, failure = 3 };
 
 // The result that needs no memory.
 constexpr td_char emptyText[] = {0};
@@ -20,7 +20,7 @@ constexpr size_t mostBytesKept = 256 * size_t{1024};
 // Copies two arguments into `area`. One that there is no memory for is left empty.
 [[nodiscard]] bool takeIn(ThreadArea& area, const td_char* first, const td_char* second,
                           decltype(&variant::takeText) take = variant::takeText) {
-  // It is kept to the end of this function, because an argument may be the result that lies in it.
+  // The old area lasts to the end of this function: an argument may be the result that lies in it.
   std::optional<ThreadArea> outgrown;
   if (area.bytesHeld() > mostBytesKept) outgrown = std::exchange(area, {});
 
@@ -43,14 +43,14 @@ const td_char* orEmpty(const td_char* result) { return result != nullptr ? resul
 intptr_t TRANDEL_CALL td_init(const td_char* directory, const td_char* pattern, intptr_t version) {
   State& shared = state();
   ThreadArea* area = shared.threadAreas.current();
-  if (area == nullptr || !takeIn(*area, directory, pattern, variant::takePath)) return notLoaded;
+  if (area == nullptr || !takeIn(*area, directory, pattern, variant::takePath)) return failure;
 
   const platform::Outcome selected = selectFiles(shared.fileIndex, area->firstArgument.view(),
                                                  area->secondArgument.view(), version);
   if (selected == platform::Outcome::unavailable) return noDirectory;
-  if (selected == platform::Outcome::noMemory) return notLoaded;
-  if (!loadCatalogue(shared.catalogue, shared.fileIndex, variant::fileEncoding)) return notLoaded;
-  if (!shared.keyPattern.compile()) return notLoaded;
+  if (selected == platform::Outcome::noMemory) return failure;
+  if (!loadCatalogue(shared.catalogue, shared.fileIndex, variant::fileEncoding)) return failure;
+  if (!shared.keyPattern.compile()) return failure;
   shared.loaded = true;
   return success;
 }

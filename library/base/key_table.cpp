@@ -20,7 +20,7 @@ bool KeyTable::dropUnusedTexts() {
   TextPool<Heap::strings> used;
   if (!used.reserve(texts_.size())) return false;
   textIds_.walk([&](TextId& id) {
-    id = used.add(texts_[id]).value_or(emptyTextId);
+    id = used.add(texts_[id]).value_or(emptyTextId);  // the room is there, so it never fails
     return true;
   });
   texts_ = std::move(used);

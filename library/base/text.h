@@ -1,7 +1,7 @@
 // Texts: strings of 16-bit units, the one form that the library works in.
 //
-// Throughout the library, a [[nodiscard]] function that returns false or null has run out of
-// memory.
+// Throughout the library, false or null from a [[nodiscard]] function means that memory ran out,
+// unless its comment says otherwise.
 #pragma once
 
 #include <string_view>

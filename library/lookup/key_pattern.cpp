@@ -13,12 +13,20 @@ constexpr const char* pattern = "[A-Z]++(*SKIP)(?:_[A-Z]++)++";
 
 [[nodiscard]] bool makeSubject(TextView text, Bytes& subject) {
   const std::optional<size_t> size = platform::measureUtf8(text);
+  if (!size || *size > INT_MAX) return false;  // PCRE counts in int
+
+  // The extra byte gives even an empty subject an address.
   subject.clear();
-  // PCRE counts in int. The extra byte gives even an empty subject an address.
-  if (!size || *size > INT_MAX || !subject.reserve(*size + 1) || !subject.extend(*size))
-    return false;
+  if (!subject.reserve(*size + 1) || !subject.extend(*size)) return false;
   platform::encodeUtf8(text, subject.begin(), *size);
   return true;
+}
+
+// Where a search may as well start: PCRE would spend far more on each byte before it.
+int nextCapital(const Bytes& subject, int from) {
+  const auto isCapital = [](char byte) { return byte >= 'A' && byte <= 'Z'; };
+  const char* capital = std::find_if(subject.begin() + from, subject.end(), isCapital);
+  return static_cast<int>(capital - subject.begin());
 }
 
 [[nodiscard]] bool appendMatch(Text& matches, const Bytes& subject, int* offsets) {
@@ -50,16 +58,14 @@ bool KeyPattern::findAll(TextView text, Bytes& subject, Text& matches) const {
   unlimited.flags = PCRE_EXTRA_MATCH_LIMIT;
   unlimited.match_limit = ULONG_MAX;
 
-  matches.clear();
+  const auto* code = static_cast<const pcre*>(code_.get());
+  const auto size = static_cast<int>(subject.size());
   int offsets[3] = {};
+  matches.clear();
   for (;;) {
-    // PCRE would spend far more on each byte that can't start a match.
-    const char* start = std::find_if(subject.begin() + offsets[1], subject.end(),
-                                     [](char byte) { return byte >= 'A' && byte <= 'Z'; });
-    const int found =
-        pcre_exec(static_cast<const pcre*>(code_.get()), &unlimited, subject.begin(),
-                  static_cast<int>(subject.size()), static_cast<int>(start - subject.begin()),
-                  PCRE_NO_UTF8_CHECK, offsets, std::size(offsets));
+    const int start = nextCapital(subject, offsets[1]);
+    const int found = pcre_exec(code, &unlimited, subject.begin(), size, start, PCRE_NO_UTF8_CHECK,
+                                offsets, std::size(offsets));
     if (found < 0) return found == PCRE_ERROR_NOMATCH;
     if (!appendMatch(matches, subject, offsets)) return false;
   }

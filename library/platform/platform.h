@@ -31,6 +31,7 @@ void release(Heap heap, void* block);
 // ---- Threads ----
 
 // The one thread-local slot. A thread that ends passes its value, if it has one, to `onThreadEnd`.
+// False when the process has no slot left.
 [[nodiscard]] bool createThreadSlot(void (*onThreadEnd)(void* value));
 
 // May still call `onThreadEnd`, but nothing does afterwards.
