@@ -28,6 +28,7 @@ std::basic_string_view<Unit> takeField(std::basic_string_view<Unit>& text, Unit 
 
 using Decoder = decltype(&platform::decodeUtf8);
 
+// Decodes `bytes` onto the end of `text`, which a failure leaves as it was.
 [[nodiscard]] inline bool appendUtf8(Text& text, std::string_view bytes,
                                      Decoder decode = platform::decodeUtf8) {
   const size_t start = text.size();

@@ -37,8 +37,9 @@ void deliver(void* userData, Event event) {
 void onElementStart(void* userData, const char* name, const char** attributes) {
   const Reading& reading = *static_cast<Reading*>(userData);
   int at = 0;
-  while (attributes[at] != nullptr && std::strcmp(attributes[at], reading.attributeName) != 0)
+  while (attributes[at] != nullptr && std::strcmp(attributes[at], reading.attributeName) != 0) {
     at += 2;
+  }
   const bool isDefault = at >= XML_GetSpecifiedAttributeCount(reading.parser);
 
   deliver(userData, [=](TreeBuilder& tree) {

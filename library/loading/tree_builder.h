@@ -20,6 +20,7 @@ class TreeBuilder {
   [[nodiscard]] bool openNode(std::string_view name);
   [[nodiscard]] bool closeNode();
 
+  // A default is the same for every element of one name.
   [[nodiscard]] bool setAttribute(const char* value, bool isDefault);
 
   // Adds to the current node's text, with each LF written in the line-break style.
