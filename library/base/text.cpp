@@ -3,7 +3,7 @@
 namespace trandel {
 
 bool assignLowered(Text& lowered, TextView text) {
-  if (!lowered.assign(text) || !lowered.push(0)) return false;
+  if (!assignTerminated(lowered, text)) return false;
   platform::lowerCase(lowered.begin());
   lowered.truncate(text.size());
   return true;

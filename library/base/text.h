@@ -23,6 +23,12 @@ std::basic_string_view<Unit> takeField(std::basic_string_view<Unit>& text, Unit 
   return field;
 }
 
+// Makes `copy` hold `text` and a zero unit, for those outside the library.
+[[nodiscard]] inline bool assignTerminated(Text& copy, TextView text) {
+  copy.clear();
+  return copy.reserve(text.size() + 1) && copy.append(text) && copy.push(0);
+}
+
 // Makes `lowered` a copy of `text` in lower case, by the platform's mapping.
 [[nodiscard]] bool assignLowered(Text& lowered, TextView text);
 

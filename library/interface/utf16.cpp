@@ -21,9 +21,7 @@ bool takePath(const char16_t* text, Text& argument) { return takeText(text, argu
 
 const char16_t* handOut(Function /*function*/, ThreadArea& area, TextView text) {
   Text& result = area.threadResultArea;
-  result.clear();
-  const bool held = result.reserve(text.size() + 1) && result.append(text) && result.push(0);
-  return held ? result.begin() : nullptr;
+  return assignTerminated(result, text) ? result.begin() : nullptr;
 }
 
 }  // namespace trandel::variant
