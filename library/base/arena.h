@@ -13,6 +13,7 @@ class Arena {
     static_assert(alignof(Item) <= alignof(Word));
     if (count > PTRDIFF_MAX / sizeof(Item)) return nullptr;
     const size_t words = (count * sizeof(Item) + sizeof(Word) - 1) / sizeof(Word);
+    // Not ">": room for no items needs a block too, since null means failure.
     if (words >= room_ && !addBlock(words)) return nullptr;
     room_ -= words;
     return reinterpret_cast<Item*>(std::exchange(next_, next_ + words));

@@ -6,9 +6,13 @@ bool KeyTable::store(TextView key, TextView text) {
   // The text goes first, so that a key never appears without it.
   const std::optional<TextId> added = texts_.add(text);
   TextId* id = added ? textIds_.findOrInsert(key) : nullptr;
-  if (id == nullptr || *id != emptyTextId) hasUnusedTexts_ = true;
-  if (id != nullptr) *id = *added;
-  return id != nullptr;
+  if (id == nullptr) {
+    hasUnusedTexts_ = true;  // the new one, if it got in
+    return false;
+  }
+  if (*id != emptyTextId) hasUnusedTexts_ = true;  // the old one
+  *id = *added;
+  return true;
 }
 
 bool KeyTable::pack() {

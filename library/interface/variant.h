@@ -1,5 +1,4 @@
-// All that differs between the UTF-8 and the 16-bit interface. The build picks the source behind
-// it.
+// All that differs between the UTF-8 and the 16-bit interface. The build picks one of two sources.
 #pragma once
 
 #include "interface/thread_area.h"

@@ -40,7 +40,8 @@ TextView withoutTrailing(TextView text, char16_t unit) {
 }
 
 [[nodiscard]] bool offerFileForEachCode(void* selection, TextView name) {
-  for (size_t index = 0; index < codeCountOf(name); ++index) {
+  const size_t codeCount = codeCountOf(name);
+  for (size_t index = 0; index < codeCount; ++index) {
     Text code;
     if (!readCode(name, index, code)) return false;
     if (!offerFile(*static_cast<Selection*>(selection), name, std::move(code))) return false;

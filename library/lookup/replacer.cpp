@@ -10,6 +10,7 @@ bool Replacer::replaceAll(Text& text, TextView search, TextView replacement) {
   const char16_t* const end = text.end();
   size_t matched = 0;
   for (const char16_t* next = uncopied; next != end;) {
+    // Skips to the next possible start, or else to the last unit, which ends the loop.
     if (matched == 0) next = std::find(next, end - 1, search.front());
     matched = advance(search, matched, *next++);
     if (matched < search.size()) continue;
