@@ -96,7 +96,7 @@ void fuzz(std::string_view input) {
   require(write(file, input.data(), input.size()) == ssize_t(input.size()), "the file is written");
   FileIndex fileIndex;
   const std::u16string path = widen("/proc/self/fd/" + std::to_string(file));
-  require(fileIndex.findOrInsert(u"")->path.assign(path), "memory");
+  require(fileIndex.findOrInsert(u"")->path.append(path), "memory");
 
   compare(fileIndex, input, Encoding::utf8Forced);
   compare(fileIndex, input, Encoding::asDeclared);

@@ -60,13 +60,11 @@ void checkCompound(const std::u16string& text) {
     }
   }
 
-  Bytes subject;
   Text matches;
-  require(fixture.keyPattern.findAll(text, subject, matches), "memory");
+  require(fixture.keyPattern.findAll(text, matches), "memory");
   require(matches.view() == expectedMatches, "same matches");
-  CompoundTranslator translator;
-  require(translator.translate(fixture.keyPattern, fixture.keyTable, text, false) == expected,
-          "same translation");
+  const auto translated = translateCompound(fixture.keyPattern, fixture.keyTable, text, false);
+  require(translated && translated->view() == expected, "same translation");
 }
 
 // A well-formed text is the one way to write its own units, and has no surrogate forms.

@@ -6,23 +6,33 @@
  * in trandel32-utf8 and trandel64-utf8; for those, define TRANDEL_UTF8 before including this file.
  * Language codes and keys are compared exactly, letter case included.
  *
- * An argument belongs to the host and is copied on entry, so it may be an earlier result. A null
- * argument is the empty text.
+ * An argument belongs to the host and is read only during the call. It may be an earlier result.
+ * A null argument is the empty text.
  *
  * A result belongs to the library and is never null. Copy it; never free it or write to it. None
- * outlives the library, and in the UTF-16 interface none outlives the thread that asked for it.
+ * outlives the library, and none may be read while the process exits, as from a static destructor.
+ * In the UTF-16 interface a result belongs to the thread that asked, whichever fiber it ran, and
+ * goes when that thread ends.
  *
  * Any thread may call, but calls must not overlap: not with each other, and not with the unloading
- * of the library or the exit of the process. The library takes no lock. A thread that has called
- * may end before the library is unloaded or after, but not while it is.
+ * of the library or the exit of the process. The library takes no lock. A thread may end at any
+ * moment.
+ *
+ * Unloading releases all memory, with one exception in the UTF-16 interface: on Linux and macOS,
+ * each other thread that has called and is still alive leaves the block of its last result behind.
+ * On Windows a thread_local destructor may run after its thread's result has gone; it can still
+ * call, but that result then stays until the unloading.
  */
 #ifndef TRANDEL_H
 #define TRANDEL_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #if defined(TRANDEL_UTF8)
 typedef char td_char;
+#elif defined(_WIN32)
+typedef wchar_t td_char;
 #elif defined(__cplusplus)
 typedef char16_t td_char;
 #else

@@ -18,7 +18,6 @@ void initLibrary() {
   platform::createHeap(Heap::strings);
   variant::start();
   new (storage) State();
-  state().threadAreas.start();
 }
 
 void endLibrary() {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "base/key_table.h"
-#include "interface/thread_area.h"
 #include "loading/file_selection.h"
 #include "lookup/key_pattern.h"
 
@@ -13,7 +12,6 @@ struct State {
   Catalogue catalogue;
   KeyPattern keyPattern;
   bool loaded = false;  // some td_init has returned 1, so keyPattern is compiled
-  ThreadAreas threadAreas;
 };
 
 State& state();

@@ -33,7 +33,6 @@ class Array {
   }
 
   size_t size() const { return size_; }
-  size_t bytesHeld() const { return capacity_ * sizeof(Item); }
   bool empty() const { return size_ == 0; }
 
   Item* begin() { return items_; }
@@ -68,12 +67,6 @@ class Array {
     std::copy(items.begin(), items.end(), end());
     size_ += items.size();
     return true;
-  }
-
-  // Like append, on an emptied array; that is how a failure leaves it.
-  [[nodiscard]] bool assign(View items) {
-    clear();
-    return append(items);
   }
 
   // These keep the memory, for reuse.

@@ -23,23 +23,11 @@ std::basic_string_view<Unit> takeField(std::basic_string_view<Unit>& text, Unit 
   return field;
 }
 
-// Makes `copy` hold `text` and a zero unit, for those outside the library.
-[[nodiscard]] inline bool assignTerminated(Text& copy, TextView text) {
-  copy.clear();
-  return copy.reserve(text.size() + 1) && copy.append(text) && copy.push(0);
-}
-
-// Makes `lowered` a copy of `text` in lower case, by the platform's mapping.
-[[nodiscard]] bool assignLowered(Text& lowered, TextView text);
-
-using Decoder = decltype(&platform::decodeUtf8);
-
 // Decodes `bytes` onto the end of `text`, which a failure leaves as it was.
-[[nodiscard]] inline bool appendUtf8(Text& text, std::string_view bytes,
-                                     Decoder decode = platform::decodeUtf8) {
+[[nodiscard]] inline bool appendUtf8(Text& text, std::string_view bytes) {
   const size_t start = text.size();
   if (!text.extend(bytes.size())) return false;
-  const std::optional<size_t> size = decode(bytes, text.begin() + start);
+  const std::optional<size_t> size = platform::decodeUtf8(bytes, text.begin() + start);
   text.truncate(start + size.value_or(0));
   return size.has_value();
 }

@@ -3,67 +3,81 @@
 namespace trandel {
 namespace {
 
-template <class Object>
-[[nodiscard]] Object* create() {
-  void* room = platform::reallocate(Heap::strings, nullptr, sizeof(Object));
-  return room != nullptr ? new (room) Object() : nullptr;
+constexpr size_t mostUnitsKept = 128 * size_t{1024};
+
+// The head of a block, which the units follow. It owns nothing else, so that releasing it takes
+// none of the library's code.
+struct Area {
+  size_t capacity;
+  uintptr_t thread = platform::threadId();
+  Area* next = nullptr;
+
+  bool isLarge() const { return capacity > mostUnitsKept; }
+
+  const char16_t* write(TextView text) {
+    auto* units = reinterpret_cast<char16_t*>(this + 1);
+    TextView::traits_type::move(units, text.data(), text.size());
+    units[text.size()] = 0;
+    return units;
+  }
+};
+
+// In a process that had no slot to spare, the areas are in a list and last until library end.
+bool hasSlot;
+Area* listedAreas;
+
+Area*& placeInList() {
+  Area** place = &listedAreas;
+  while (*place != nullptr && (*place)->thread != platform::threadId()) place = &(*place)->next;
+  return *place;
 }
 
-template <class Object>
-void destroy(Object* object) {
-  if (object != nullptr) object->~Object();
-  platform::release(Heap::strings, object);
+// The calling thread's, or null.
+Area* threadResultArea() {
+  return hasSlot ? static_cast<Area*>(platform::threadBlock()) : placeInList();
+}
+
+// Gives the calling thread `area`, or none, and releases the one it had. A failure releases `area`.
+bool replaceArea(Area* area) {
+  Area* old = threadResultArea();
+  bool replaced = true;
+  if (hasSlot) {
+    replaced = platform::setThreadBlock(area);
+  } else {
+    if (old != nullptr) placeInList() = old->next;
+    if (area != nullptr) area->next = std::exchange(listedAreas, area);
+  }
+  platform::release(Heap::strings, replaced ? old : area);
+  return replaced;
 }
 
 }  // namespace
 
-ThreadAreas::~ThreadAreas() {
-  // The slot goes first: a thread that ends later must not call into a library that is gone.
-  if (hasSlot_) platform::deleteThreadSlot();
-  while (seats_ != nullptr) {
-    vacate(seats_);
-    destroy(std::exchange(seats_, seats_->next));
+void startThreadAreas() { hasSlot = platform::createThreadSlot(); }
+
+void endThreadAreas() {
+  if (std::exchange(hasSlot, false)) platform::deleteThreadSlot();
+  while (listedAreas != nullptr) {
+    platform::release(Heap::strings, std::exchange(listedAreas, listedAreas->next));
   }
 }
 
-void ThreadAreas::start() {
-  hasSlot_ = platform::createThreadSlot(vacate);
-  static_cast<void>(current());  // if this fails, the thread's first call tries again
+const char16_t* putInThreadArea(TextView text) {
+  Area* old = threadResultArea();
+  const bool fits = old != nullptr && text.size() < old->capacity;
+  if (fits && !old->isLarge()) return old->write(text);
+
+  const size_t capacity = text.size() + 1;
+  void* room = platform::reallocate(Heap::strings, nullptr, sizeof(Area) + 2 * capacity);
+  if (room == nullptr) return fits ? old->write(text) : nullptr;
+  auto* area = new (room) Area{capacity};
+  const char16_t* result = area->write(text);
+  return replaceArea(area) ? result : nullptr;
 }
 
-ThreadArea* ThreadAreas::current() {
-  if (const Seat* seat = ownSeat()) return seat->area;
-
-  Seat* seat = vacantSeat();
-  if (seat == nullptr) return nullptr;
-  auto* area = create<ThreadArea>();
-  if (area == nullptr || (hasSlot_ && !platform::setThreadValue(seat))) {
-    destroy(area);
-    return nullptr;
-  }
-  seat->thread = platform::threadId();
-  seat->area = area;
-  return area;
-}
-
-void ThreadAreas::vacate(void* seat) { destroy(static_cast<Seat*>(seat)->area.exchange(nullptr)); }
-
-ThreadAreas::Seat* ThreadAreas::ownSeat() const {
-  if (hasSlot_) return static_cast<Seat*>(platform::threadValue());
-
-  // The process had no slot to spare. Areas are then found by search, and last until library end.
-  Seat* seat = seats_;
-  while (seat != nullptr && seat->thread != platform::threadId()) seat = seat->next;
-  return seat;
-}
-
-ThreadAreas::Seat* ThreadAreas::vacantSeat() {
-  for (Seat* seat = seats_; seat != nullptr; seat = seat->next) {
-    if (seat->area == nullptr) return seat;
-  }
-  auto* seat = create<Seat>();
-  if (seat != nullptr) seat->next = std::exchange(seats_, seat);
-  return seat;
+void trimThreadArea() {
+  const Area* area = threadResultArea();
+  if (area != nullptr && area->isLarge()) replaceArea(nullptr);
 }
 
 }  // namespace trandel

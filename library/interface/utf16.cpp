@@ -1,4 +1,5 @@
 // The 16-bit interface: texts cross unconverted, and a result lies in its thread's area.
+#include "interface/thread_area.h"
 #include "interface/variant.h"
 
 namespace trandel::variant {
@@ -11,17 +12,22 @@ const Encoding fileEncoding = Encoding::asDeclared;
 // Exactly 1, unlike td_translate and unlike the UTF-8 interface; hosts may rely on it.
 bool compoundAsksForLowerCase(intptr_t lower) { return lower == 1; }
 
-void start() {}
+void start() { startThreadAreas(); }
 
-void end() {}
+void end() { endThreadAreas(); }
 
-bool takeText(const char16_t* text, Text& argument) { return argument.append(text); }
-
-bool takePath(const char16_t* text, Text& argument) { return takeText(text, argument); }
-
-const char16_t* handOut(Function /*function*/, ThreadArea& area, TextView text) {
-  Text& result = area.threadResultArea;
-  return assignTerminated(result, text) ? result.begin() : nullptr;
+std::optional<TextView> takeText(const td_char* text, Scratch& /*scratch*/) {
+  return reinterpret_cast<const char16_t*>(text);
 }
+
+std::optional<TextView> takePath(const td_char* text, Scratch& scratch) {
+  return takeText(text, scratch);
+}
+
+const td_char* handOut(Function /*function*/, TextView text) {
+  return reinterpret_cast<const td_char*>(putInThreadArea(text));
+}
+
+void handOutNothing() { trimThreadArea(); }
 
 }  // namespace trandel::variant

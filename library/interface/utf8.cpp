@@ -9,6 +9,13 @@ char* compoundBuffer;
 
 void releaseBlock(char*& block) { platform::release(Heap::blocks, std::exchange(block, nullptr)); }
 
+std::optional<TextView> decodeInto(Scratch& scratch, std::string_view bytes,
+                                   decltype(&platform::decodeUtf8) decode) {
+  char16_t* units = scratch.room(bytes.size());
+  const std::optional<size_t> size = units != nullptr ? decode(bytes, units) : std::nullopt;
+  return size ? std::optional(TextView(units, *size)) : std::nullopt;
+}
+
 }  // namespace
 
 const TextView notLoadedText = u"NOINIT";
@@ -26,13 +33,15 @@ void end() {
   platform::destroyHeap(Heap::blocks);
 }
 
-bool takeText(const char* text, Text& argument) { return appendUtf8(argument, text); }
-
-bool takePath(const char* text, Text& argument) {
-  return appendUtf8(argument, text, platform::decodeUtf8Path);
+std::optional<TextView> takeText(const char* text, Scratch& scratch) {
+  return decodeInto(scratch, text, platform::decodeUtf8);
 }
 
-const char* handOut(Function function, ThreadArea& /*area*/, TextView text) {
+std::optional<TextView> takePath(const char* text, Scratch& scratch) {
+  return decodeInto(scratch, text, platform::decodeUtf8Path);
+}
+
+const char* handOut(Function function, TextView text) {
   char*& block = function == Function::translate ? translateBuffer : compoundBuffer;
   releaseBlock(block);
 
@@ -43,5 +52,7 @@ const char* handOut(Function function, ThreadArea& /*area*/, TextView text) {
   block[*size] = 0;
   return block;
 }
+
+void handOutNothing() {}
 
 }  // namespace trandel::variant

@@ -7,6 +7,8 @@
 namespace trandel {
 namespace {
 
+using Bytes = Array<char, Heap::strings>;
+
 // Finds the same as [A-Z]+(_[A-Z]+)+, which would recurse once for each group and overflow the
 // host's stack. Possessive repeats need no stack, and (*SKIP) reads a run of capitals only once.
 constexpr const char* pattern = "[A-Z]++(*SKIP)(?:_[A-Z]++)++";
@@ -16,7 +18,6 @@ constexpr const char* pattern = "[A-Z]++(*SKIP)(?:_[A-Z]++)++";
   if (!size || *size > INT_MAX) return false;  // PCRE counts in int
 
   // The extra byte gives even an empty subject an address.
-  subject.clear();
   if (!subject.reserve(*size + 1) || !subject.extend(*size)) return false;
   platform::encodeUtf8(text, subject.begin(), *size);
   return true;
@@ -50,7 +51,8 @@ bool KeyPattern::compile() {
   return code != nullptr;
 }
 
-bool KeyPattern::findAll(TextView text, Bytes& subject, Text& matches) const {
+bool KeyPattern::findAll(TextView text, Text& matches) const {
+  Bytes subject;
   if (!makeSubject(text, subject)) return false;
 
   // Left to its default, PCRE would give up on a match of ten million groups and miss what follows.

@@ -7,17 +7,15 @@
 
 namespace trandel {
 
-using Bytes = Array<char, Heap::strings>;
-
 class KeyPattern {
  public:
   // A failure keeps the pattern compiled before.
   [[nodiscard]] bool compile();
 
   // Makes `matches` the list of all matches of [A-Z]+(_[A-Z]+)+ in `text`, from left to right, each
-  // followed by a zero unit. The search runs on the platform's UTF-8 form, made in `subject`, and
-  // on macOS and Linux that ends before an unpaired high surrogate.
-  [[nodiscard]] bool findAll(TextView text, Bytes& subject, Text& matches) const;
+  // followed by a zero unit. The search runs on the platform's UTF-8 form, and on macOS and Linux
+  // that ends before an unpaired high surrogate.
+  [[nodiscard]] bool findAll(TextView text, Text& matches) const;
 
  private:
   struct Free {

@@ -11,8 +11,6 @@ class Replacer {
   // `search` is not empty. A failure leaves `text` as it was.
   [[nodiscard]] bool replaceAll(Text& text, TextView search, TextView replacement);
 
-  size_t bytesHeld() const { return borders_.bytesHeld() + output_.bytesHeld(); }
-
  private:
   [[nodiscard]] bool prepare(TextView search);
   size_t advance(TextView search, size_t matched, char16_t unit);

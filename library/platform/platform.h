@@ -30,15 +30,15 @@ void release(Heap heap, void* block);
 
 // ---- Threads ----
 
-// The one thread-local slot. A thread that ends passes its value, if it has one, to `onThreadEnd`.
-// False when the process has no slot left.
-[[nodiscard]] bool createThreadSlot(void (*onThreadEnd)(void* value));
+// The one thread-local slot, where each thread may keep a block of the string heap. The block is
+// released when its thread ends, which may be at any moment. False when no slot is left.
+[[nodiscard]] bool createThreadSlot();
 
-// May still call `onThreadEnd`, but nothing does afterwards.
+// Releases the calling thread's block. Those of other threads are forgotten.
 void deleteThreadSlot();
 
-void* threadValue();
-[[nodiscard]] bool setThreadValue(void* value);
+void* threadBlock();
+[[nodiscard]] bool setThreadBlock(void* block);
 
 // Differs between any two threads that are alive.
 uintptr_t threadId();

@@ -20,6 +20,10 @@ TEST_CASE("a result may be passed straight back in") {
     CHECK((library.compound("en", library.compoundAt("en", "A_A")) == "C_C" + padding));
     CHECK(library.translate("en", library.translateAt("en", "B_B")) == "en");
     CHECK(library.translate(library.translateAt("en", "C_C"), "B_B") == "C_C");
+
+    const auto* whole = static_cast<const char*>(library.translateAt("en", "A_A"));
+    const void* tail = whole + (isUtf8() ? 1 : 2);
+    CHECK((library.compound("de", tail) == "_B" + padding));
   }
 }
 

@@ -86,7 +86,11 @@ TEST_CASE("a thread that has called may end after the unloading") {
   SmallThread thread;
   for (int load = 0; load < 2; ++load) {
     const English library(Entries{{"KEY", "text"}});
-    thread.run([&] { CHECK(library.translate("en", "KEY") == "text"); });
+    thread.run([&] {
+      const void* result = library.translateAt("en", "KEY");
+      CHECK(textAt(result) == "text");
+      allocations::excuseLeak(result);
+    });
   }
 }
 

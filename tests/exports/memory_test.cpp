@@ -7,14 +7,7 @@ namespace {
 
 using allocations::bytesInUse;
 using allocations::FailWhen;
-
-// How many more bytes are in use after `work` than before.
-template <class Work>
-std::ptrdiff_t growthOver(Work work) {
-  const std::ptrdiff_t before = bytesInUse;
-  work();
-  return bytesInUse - before;
-}
+using allocations::growthOver;
 
 // The C library keeps some memory from its first two loads of a library, and from its first thread.
 template <class Work>
@@ -156,21 +149,45 @@ TEST_CASE("memory stays flat") {
         }) < 1000);
 }
 
-TEST_CASE("a thread's area goes when the thread ends") {
+TEST_CASE("a large result goes at its thread's next call, whichever that is") {
+  if (isUtf8()) return;  // there it must outlast the calls of the other functions
   const Library library(loadWatchedModule);
-  CHECK(growthOver([&] { SmallThread().run([&] { library.isAvailable(repeat("a", 50'000)); }); }) <
-        5000);
+  const std::function<void(const void*)> calls[] = {
+      [&](const void* result) { CHECK(library.init(result) == 2); },
+      [&](const void* result) { CHECK(library.isAvailable(result) == 0); },
+      [&](const void* result) { CHECK(library.translate("en", result) == ""); },
+      [&](const void* result) { CHECK(library.compound(result, "short") == "short"); },
+  };
+  for (const auto& call : calls) {
+    CHECK(growthOver([&] { call(library.compoundAt("en", repeat("a", 200'000))); }) < 1000);
+  }
 }
 
-TEST_CASE("library end releases everything, the areas of living threads too") {
+TEST_CASE("a thread's area goes when the thread ends") {
+  const Library library(loadWatchedModule);
+  const auto ask = [&] { library.compoundAt("en", repeat("a", 50'000)); };
+  if (isUtf8()) ask();  // that result belongs to no thread
+  CHECK(growthOver([&] { SmallThread().run(ask); }) < 5000);
+}
+
+TEST_CASE("library end releases everything but the last results of other living threads") {
   const Folder folder;
   folder.writeNamed({"a-1_de.xml"});
   SmallThread thread;
-  const auto use = [&] {
+  const auto ask = [](const Library& library) {
+    const void* result = library.compoundAt("de", library.fileOf("de"));
+    CHECK(textAt(result) == "a-1_de.xml");
+    return result;
+  };
+  const auto use = [&](bool onBothThreads) {
     const Library library(loadWatchedModule);
     CHECK(library.init(folder.path()) == 1);
-    thread.run([&] { CHECK(library.compound("de", library.fileOf("de")) == "a-1_de.xml"); });
+    ask(library);
+    if (onBothThreads) thread.run([&] { allocations::excuseLeak(ask(library)); });
   };
-  warmUp(use);
-  CHECK(growthOver(use) == 0);
+  warmUp([&] { use(true); });
+  CHECK(growthOver([&] { use(false); }) == 0);
+  // On Windows that result goes with its heap, but the watch sees only blocks that go one by one.
+  CHECK(growthOver([&] { use(true); }) <= (isUtf8() ? 0 : 100));
+  withoutThreadSlots([&] { CHECK(growthOver([&] { use(true); }) == 0); });
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <optional>
 
 #include "support/library.h"
 
@@ -94,4 +95,17 @@ TEST_CASE("the search stops at an unpaired high surrogate, and at nothing else")
   CHECK(library.compound("en", "AB_CD" + loneHighSurrogate + "EF_GH AB_CD") ==
         (isUtf8() ? "t" : "t" + loneHighSurrogate + "EF_GH t"));
   if (isUtf8()) CHECK(library.compound("en", "\xC0\xBC AB_CD\xFF!") == replacementCharacter + " t");
+}
+
+// The worst moment is made to happen: were the library's own code releasing the thread's memory,
+// `free` would return into code that is gone.
+TEST_CASE("the library may be unloaded while a thread that has called is ending") {
+  std::optional<Library> library(std::in_place);
+  const std::function<void()> unload = [&] { library.reset(); };
+  SmallThread().run([&] {
+    library->compoundAt("en", "text");
+    allocations::atNextFree(&unload);
+  });
+  // A thread keeps nothing in the UTF-8 interface, so there the moment may never come.
+  if (!isUtf8()) CHECK(!isModuleLoaded(libraryPath));
 }

@@ -1,5 +1,29 @@
 // What Windows does in its own way.
+#include <windows.h>
+
 #include "support/library.h"
+
+namespace {
+
+// Runs `work` on a new fiber of the calling thread, and returns that fiber.
+void* runOnFiber(std::function<void()> work) {
+  static void* caller;
+  const LPFIBER_START_ROUTINE start = [](void* argument) WINAPI {
+    (*static_cast<std::function<void()>*>(argument))();
+    SwitchToFiber(caller);
+  };
+  caller = ConvertThreadToFiber(nullptr);
+  void* fiber = CreateFiber(0, start, &work);
+  REQUIRE((caller != nullptr && fiber != nullptr));
+  SwitchToFiber(fiber);
+  ConvertFiberToThread();
+  return fiber;
+}
+
+// A host passes wide strings in, and the result on to the system.
+static_assert(sizeof SetWindowTextW(nullptr, td_translate(L"de", L"AB_CD", 0)) > 0);
+
+}  // namespace
 
 TEST_CASE("a pattern ignores letter case, a code does not") {
   const Folder folder;
@@ -64,4 +88,21 @@ TEST_CASE("malformed text does not stop the search") {
   } else {
     CHECK(library.compound("en", loneHighSurrogate + "AB_CD") == loneHighSurrogate + "t");
   }
+}
+
+TEST_CASE("a result belongs to the thread, whichever fiber asked") {
+  const Library library(loadWatchedModule);
+  const std::string text = repeat("a", 50'000);
+  const void* result = nullptr;
+  const auto ask = [&] { result = library.compoundAt("en", text); };
+
+  DeleteFiber(runOnFiber(ask));
+  SmallThread().run([&] { library.translateAt("en", repeat("b", 50'000)); });
+  CHECK((textAt(result) == text));
+
+  void* fibers[20];
+  CHECK(allocations::growthOver([&] {
+          for (void*& fiber : fibers) fiber = runOnFiber(ask);
+        }) < 1000);
+  for (void* fiber : fibers) DeleteFiber(fiber);
 }

@@ -29,6 +29,20 @@ class FailWhen {
   std::function<bool(size_t)> rule_;
 };
 
+// How many more bytes are in use after `work` than before.
+template <class Work>
+std::ptrdiff_t growthOver(Work work) {
+  const std::ptrdiff_t before = bytesInUse;
+  work();
+  return bytesInUse - before;
+}
+
+// Tells LeakSanitizer, if it runs, that the block around `address` will be left behind on purpose.
+void excuseLeak(const void* address);
+
+// Not on Windows. Has `work` run when the calling thread next frees a block, just before it does.
+void atNextFree(const std::function<void()>* work);
+
 // For the platforms' hooks: runs `allocate` in place of a block of `oldSize`, unless it is to fail.
 template <class Allocate, class SizeOf>
 void* intercept(size_t oldSize, size_t size, Allocate allocate, SizeOf sizeOf) {

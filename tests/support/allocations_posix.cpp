@@ -4,6 +4,7 @@
 #include <sys/auxv.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "support/allocations.h"
 #include "support/system.h"
@@ -20,6 +21,8 @@ void __libc_free(void*);
 [[gnu::weak]] void* __interceptor_realloc(void*, size_t);
 [[gnu::weak]] void* __interceptor_calloc(size_t, size_t);
 [[gnu::weak]] void __interceptor_free(void*);
+
+[[gnu::weak]] void __lsan_ignore_object(const void*);
 }
 // NOLINTEND(bugprone-reserved-identifier,readability-identifier-naming)
 
@@ -32,6 +35,8 @@ volatile bool started = false;
 [[gnu::constructor]] void start() { started = true; }
 
 size_t sizeOf(void* block) { return started ? malloc_usable_size(block) : 0; }
+
+thread_local const std::function<void()>* workAtNextFree;
 
 bool loading = false;
 
@@ -72,9 +77,16 @@ void* calloc(size_t count, size_t size) noexcept {
 }
 
 void free(void* block) noexcept {
+  if (block != nullptr && workAtNextFree != nullptr) (*std::exchange(workAtNextFree, nullptr))();
   allocations::bytesInUse -= static_cast<std::ptrdiff_t>(sizeOf(block));
   (__interceptor_free != nullptr ? __interceptor_free : __libc_free)(block);
 }
+
+void allocations::excuseLeak(const void* address) {
+  if (__lsan_ignore_object != nullptr) __lsan_ignore_object(address);
+}
+
+void allocations::atNextFree(const std::function<void()>* work) { workAtNextFree = work; }
 
 void* loadWatchedModule(const std::string& path) {
   loading = true;

@@ -83,6 +83,8 @@ void redirect(void* module, const IMAGE_IMPORT_DESCRIPTOR& imports) {
 
 }  // namespace
 
+void allocations::excuseLeak(const void* /*address*/) {}
+
 // Library start has already run when LoadLibrary returns. So it is undone, and run again.
 void* loadWatchedModule(const std::string& path) {
   void* module = loadModule(path);

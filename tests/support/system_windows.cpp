@@ -29,9 +29,9 @@ void extendFile(const std::filesystem::path& path, uint64_t size) {
 
 size_t withoutThreadSlots(const std::function<void()>& work) {
   std::vector<DWORD> slots;
-  for (DWORD slot = 0; (slot = FlsAlloc(nullptr)) != FLS_OUT_OF_INDEXES;) slots.push_back(slot);
+  for (DWORD slot = 0; (slot = TlsAlloc()) != TLS_OUT_OF_INDEXES;) slots.push_back(slot);
   work();
-  for (const DWORD slot : slots) FlsFree(slot);
+  for (const DWORD slot : slots) TlsFree(slot);
   return slots.size();
 }
 

@@ -29,13 +29,12 @@ TEST_CASE("the key pattern finds what the documented one finds, in every short t
   REQUIRE(keyPattern.compile());
 
   const char* alphabet[] = {"A", "Z", "_", "À"};
-  Bytes subject;
   Text matches;
   // Each number is one text of up to eight characters: its digits in base 4, behind a leading 1.
   for (unsigned number = 1; number < 2U << 16; ++number) {
     std::string text;
     for (unsigned digits = number; digits > 1; digits /= 4) text += alphabet[digits % 4];
-    REQUIRE(keyPattern.findAll(widen(text), subject, matches));
+    REQUIRE(keyPattern.findAll(widen(text), matches));
     REQUIRE(narrow(matches.view()) == matchesOf(documented, text));
   }
   pcre_free(documented);

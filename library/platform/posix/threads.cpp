@@ -1,5 +1,7 @@
 #include <pthread.h>
 
+#include <cstdlib>
+
 #include "platform/platform.h"
 
 namespace trandel::platform {
@@ -10,15 +12,18 @@ pthread_key_t slot;
 
 }  // namespace
 
-bool createThreadSlot(void (*onThreadEnd)(void*)) {
-  return pthread_key_create(&slot, onThreadEnd) == 0;
+// The destructor must be the C library's own code: ours can be unloaded under a thread that is
+// ending, and no waiting closes that gap.
+bool createThreadSlot() { return pthread_key_create(&slot, std::free) == 0; }
+
+void deleteThreadSlot() {
+  std::free(threadBlock());
+  pthread_key_delete(slot);
 }
 
-void deleteThreadSlot() { pthread_key_delete(slot); }
+void* threadBlock() { return pthread_getspecific(slot); }
 
-void* threadValue() { return pthread_getspecific(slot); }
-
-bool setThreadValue(void* value) { return pthread_setspecific(slot, value) == 0; }
+bool setThreadBlock(void* block) { return pthread_setspecific(slot, block) == 0; }
 
 uintptr_t threadId() { return uintptr_t(pthread_self()); }
 

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "platform/platform.h"
+#include "platform/windows/threads.h"
 
 namespace {
 
@@ -11,6 +12,9 @@ BOOL dllEntry(HINSTANCE /*module*/, DWORD reason, void* reserved) {
 
   if (reason == DLL_PROCESS_ATTACH) trandel::initLibrary();
   if (reason == DLL_PROCESS_DETACH && !processExits) trandel::endLibrary();
+
+  // The system's loader lock keeps this apart from the unloading.
+  if (reason == DLL_THREAD_DETACH) trandel::platform::releaseThreadBlock();
   return TRUE;
 }
 

@@ -1,31 +1,38 @@
+#include "platform/windows/threads.h"
+
 #include <windows.h>
+
+#include <utility>
 
 #include "platform/platform.h"
 
 namespace trandel::platform {
 namespace {
 
-// A fiber-local slot, because that is the kind which gives notice of a thread's end.
-DWORD slot;
-void (*threadEndHandler)(void*);
-
-void WINAPI noticeThreadEnd(void* value) {
-  if (value != nullptr) threadEndHandler(value);
-}
+// Not a fiber-local slot: its value would go with a fiber, while the thread lives on.
+DWORD slot = TLS_OUT_OF_INDEXES;
 
 }  // namespace
 
-bool createThreadSlot(void (*onThreadEnd)(void*)) {
-  threadEndHandler = onThreadEnd;
-  slot = FlsAlloc(noticeThreadEnd);
-  return slot != FLS_OUT_OF_INDEXES;
+bool createThreadSlot() {
+  slot = TlsAlloc();
+  return slot != TLS_OUT_OF_INDEXES;
 }
 
-void deleteThreadSlot() { FlsFree(slot); }
+void deleteThreadSlot() {
+  releaseThreadBlock();
+  TlsFree(std::exchange(slot, TLS_OUT_OF_INDEXES));
+}
 
-void* threadValue() { return FlsGetValue(slot); }
+void* threadBlock() { return TlsGetValue(slot); }
 
-bool setThreadValue(void* value) { return FlsSetValue(slot, value) != FALSE; }
+bool setThreadBlock(void* block) { return TlsSetValue(slot, block) != FALSE; }
+
+void releaseThreadBlock() {
+  // The slot is emptied, because an ending thread may yet call again.
+  void* block = slot != TLS_OUT_OF_INDEXES ? threadBlock() : nullptr;
+  if (block != nullptr && setThreadBlock(nullptr)) release(Heap::strings, block);
+}
 
 uintptr_t threadId() { return GetCurrentThreadId(); }
 
