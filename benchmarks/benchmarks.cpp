@@ -179,8 +179,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(work.c_str(), ours, arguments...);
     benchmark::RegisterBenchmark(Report::floorOf(work).c_str(), floor, arguments...);
   };
-  time("td_init, 150 languages of 2,000 keys", 2, 1.3, init, initFloor, std::cref(many));
-  time("td_init, 1 language of 100,000 keys", 2, 1.3, init, initFloor, std::cref(large));
+  time("td_init, 150 languages of 2,000 keys", 1.8, 1.3, init, initFloor, std::cref(many));
+  time("td_init, 1 language of 100,000 keys", 1.8, 1.3, init, initFloor, std::cref(large));
   time("td_translate, 1,000 keys", 1.5, 0.5, translate, translateFloor, std::cref(small));
   time("td_translate, 14,000 keys", 1.5, 0.5, translate, translateFloor, std::cref(medium));
   time("td_translate, 100,000 keys", 1.5, 0.5, translate, translateFloor, std::cref(large));

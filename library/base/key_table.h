@@ -16,6 +16,11 @@ class KeyTable {
   // The last text stored for a key wins. A failure leaves the key as it was, or missing.
   [[nodiscard]] bool store(TextView key, TextView text);
 
+  // Takes the room for many keys and texts at once, each counted by roomFor.
+  [[nodiscard]] bool reserve(size_t keyRoom, size_t textRoom) {
+    return textIds_.reserveKeys(keyRoom) && texts_.reserve(textRoom);
+  }
+
   // Gives back the memory of replaced texts, and the room that was kept for growing.
   [[nodiscard]] bool pack();
 

@@ -45,6 +45,8 @@ class Map {
     return true;
   }
 
+  [[nodiscard]] bool reserveKeys(size_t room) { return keys_.reserve(room); }
+
   [[nodiscard]] bool shrinkToFit() {
     for (Chain& chain : chains_) {
       if (!chain.shrinkToFit()) return false;

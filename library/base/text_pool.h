@@ -13,6 +13,13 @@ using TextId = uint32_t;
 // The empty text takes no room, and is in every pool.
 constexpr TextId emptyTextId = 0;
 
+// In a pool each text has its size in the unit before it. One too long for that has a zero on both
+// sides.
+inline bool isLong(TextView text) { return text.size() > UINT16_MAX; }
+
+// The most units that `text` adds to a pool.
+inline size_t roomFor(TextView text) { return text.size() + (isLong(text) ? 2 : 1); }
+
 template <Heap heap>
 class TextPool {
  public:
@@ -20,11 +27,10 @@ class TextPool {
   [[nodiscard]] std::optional<TextId> add(TextView text) {
     if (text.empty()) return emptyTextId;
     const size_t start = units_.size();
-    const bool isLong = text.size() > UINT16_MAX;
-    if (start >= UINT32_MAX || !units_.extend(text.size() + (isLong ? 2 : 1))) return std::nullopt;
-    units_[start] = isLong ? 0 : static_cast<char16_t>(text.size());
+    if (start >= UINT32_MAX || !units_.extend(roomFor(text))) return std::nullopt;
+    units_[start] = isLong(text) ? 0 : static_cast<char16_t>(text.size());
     std::copy(text.begin(), text.end(), &units_[start + 1]);
-    if (isLong) units_.back() = 0;
+    if (isLong(text)) units_.back() = 0;
     return static_cast<TextId>(start + 1);
   }
 
@@ -44,7 +50,6 @@ class TextPool {
   [[nodiscard]] bool shrinkToFit() { return units_.shrinkToFit(); }
 
  private:
-  // Each text has its size in the unit before it. One too long for that has a zero on both sides.
   Array<char16_t, heap> units_;
 };
 

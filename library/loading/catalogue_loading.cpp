@@ -23,6 +23,16 @@ bool isSuperseded(const Node* entry) {
 }
 
 [[nodiscard]] bool storeEntries(KeyTable& keyTable, const Node* first) {
+  // Left to grow step by step, a large language would be moved in memory several times.
+  size_t keyRoom = 0;
+  size_t textRoom = 0;
+  for (const Node* entry = first; entry != nullptr; entry = nextEntry(entry->nextSibling)) {
+    if (isSuperseded(entry)) continue;
+    keyRoom += roomFor(entry->attribute.value);
+    textRoom += roomFor(entry->text);
+  }
+  if (!keyTable.reserve(keyRoom, textRoom)) return false;
+
   for (const Node* entry = first; entry != nullptr; entry = nextEntry(entry->nextSibling)) {
     if (!isSuperseded(entry) && !keyTable.store(entry->attribute.value, entry->text)) return false;
   }
