@@ -66,6 +66,8 @@ TEST_CASE("a text is the element's own character data") {
       {"declared entity", subset + entry("a&e;b"), "a&e;b"},
       {"entity of an external subset", "<!DOCTYPE r SYSTEM 'x'>" + entry("&e;"), "&e;"},
       {"across pieces", entry(repeat("€😀", 10'000)), repeat("€😀", 10'000)},
+      {"one unit too long for a 16-bit size",
+       "<r><s n='K'>" + repeat("a", 65'536) + "</s><s n='L'>next</s></r>", repeat("a", 65'536)},
       {"entity in a key", subset + "<r><s n='&e;!'>t</s></r>", "t", "value!"},
       {"white space in a key", "<r><s n=' a\r\n\tb&#10;'>t</s></r>", "t", " a  b\n"},
       {"several defaults",
