@@ -6,7 +6,8 @@ function(trandel_link_for_platform target)
     target_sources(${target} PRIVATE ${lists}/windows${bits}.def)
     target_link_options(${target} PRIVATE -static)
   elseif(APPLE)
-    set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX .so LINK_DEPENDS ${lists}/macos.txt
+    set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX .so
+                          LINK_DEPENDS "${lists}/macos.txt;${macos_link_inputs}"
                           INSTALL_NAME_DIR @loader_path BUILD_WITH_INSTALL_NAME_DIR ON)
     target_link_options(${target} PRIVATE LINKER:-exported_symbols_list,${lists}/macos.txt
                                           LINKER:-dead_strip)

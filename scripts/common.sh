@@ -4,6 +4,7 @@ set -euo pipefail
 shopt -s inherit_errexit
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+linux_i386_packages=(g++-multilib libexpat1-dev:i386 libpcre3-dev:i386)
 
 say() { echo "== $*" >&2; }
 
@@ -53,10 +54,11 @@ build() {
   local packages=(cmake ninja-build g++ 'libexpat1-dev>=2.5.0-1+deb12u2' libpcre3-dev)
   case $preset in
     linux) ;;
-    linux-i386) packages+=(g++-multilib libexpat1-dev:i386 libpcre3-dev:i386) ;;
+    linux-i386) packages+=("${linux_i386_packages[@]}") ;;
     windows-x64) packages+=(dpkg-dev g++-mingw-w64-x86-64-win32) ;;
     windows-x86) packages+=(dpkg-dev g++-mingw-w64-i686-win32) ;;
-    macos-x86_64 | macos-i386) packages+=(dpkg-dev clang-14 llvm-14 lld-14) ;;
+    macos-x86_64) packages+=(dpkg-dev clang-14 llvm-14 lld-14) ;;
+    macos-i386) packages+=(dpkg-dev clang-14 llvm-14 lld-13) ;;
     sanitize | fuzz) packages+=(clang-14 llvm-14 libclang-rt-14-dev) ;;
     *) fail "there is no preset \"$preset\"; see CMakePresets.json" ;;
   esac

@@ -11,7 +11,7 @@ set(CMAKE_SYSTEM_PROCESSOR ${macos_processor})
 # Zig ships the system's headers and a description of its C library.
 execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/../../scripts/fetch zig
                 OUTPUT_VARIABLE zig OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-set(macos_flags "-isysroot \"${zig}\"")
+set(macos_flags "${macos_compile_flags} -isysroot \"${zig}\"")
 foreach(folder x86_64-macos.11-none any-macos.11-any any-macos-any)
   string(APPEND macos_flags " -idirafter \"${zig}/lib/libc/include/${folder}\"")
 endforeach()
@@ -29,7 +29,6 @@ set(CMAKE_NM llvm-nm-14)
 set(CMAKE_OBJDUMP llvm-objdump-14)
 set(CMAKE_INSTALL_NAME_TOOL llvm-install-name-tool-14)
 
-# The linker version makes Clang pass -platform_version, which LLD demands.
 set(CMAKE_SHARED_LINKER_FLAGS_INIT
-    "-fuse-ld=lld -mlinker-version=520 -nostdlib \"${zig}/lib/libc/darwin/libSystem.11.tbd\"")
+    "${macos_link_flags} -nostdlib \"${zig}/lib/libc/darwin/libSystem.11.tbd\"")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "${CMAKE_SHARED_LINKER_FLAGS_INIT}")

@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <pthread.h>
 #include <semaphore.h>
 
@@ -6,18 +5,6 @@
 #include <vector>
 
 #include "support/system.h"
-
-void* loadModule(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW); }
-
-void* findExport(void* module, const char* name) { return dlsym(module, name); }
-
-void unloadModule(void* module) { dlclose(module); }
-
-bool isModuleLoaded(const std::string& path) {
-  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
-  if (module != nullptr) dlclose(module);
-  return module != nullptr;
-}
 
 void extendFile(const std::filesystem::path& path, uint64_t size) {
   std::filesystem::resize_file(path, size);
