@@ -17,8 +17,11 @@ constexpr TextId emptyTextId = 0;
 // sides.
 inline bool isLong(TextView text) { return text.size() > UINT16_MAX; }
 
-// The most units that `text` adds to a pool.
-inline size_t roomFor(TextView text) { return text.size() + (isLong(text) ? 2 : 1); }
+// The units that `text` adds to a pool.
+inline size_t roomFor(TextView text) {
+  if (text.empty()) return 0;
+  return text.size() + (isLong(text) ? 2 : 1);
+}
 
 template <Heap heap>
 class TextPool {

@@ -126,6 +126,13 @@ TEST_CASE("a default attribute is held once, not once for each element") {
   CHECK(library.init(folder.path()) == 1);
 }
 
+TEST_CASE("empty keys and texts take no room") {
+  const Folder folder;
+  folder.write("a-1_en.xml", "<r>" + repeat("<s/>", 100'000) + "</r>");
+  const Library library(loadWatchedModule);
+  CHECK(growthOver([&] { CHECK(library.init(folder.path()) == 1); }) < 100'000);
+}
+
 TEST_CASE("memory stays flat") {
   const Folder folder;
   const Library library(loadWatchedModule);
