@@ -41,9 +41,9 @@ struct MacDirent {
 };
 
 // No exception can pass through the library.
-void requireFlags(const char* function, int flags, int known) {
-  if ((flags & ~known) == 0) return;
-  std::fprintf(stderr, "%s was given the unknown flags %#x\n", function, unsigned(flags & ~known));
+void require(bool holds, const char* otherwise) {
+  if (holds) return;
+  std::fprintf(stderr, "Mach-O loader: %s\n", otherwise);
   std::abort();
 }
 
@@ -73,7 +73,7 @@ int macOpen(const char* path, int flags) {
   constexpr int nonBlock = 4;
   constexpr int noTerminal = 0x20000;
   constexpr int closeOnExec = 0x1000000;
-  requireFlags("open", flags, nonBlock | noTerminal | closeOnExec);
+  require((flags & ~(nonBlock | noTerminal | closeOnExec)) == 0, "unknown flags for open");
   const auto map = [&](int theirs, int ours) { return (flags & theirs) != 0 ? ours : 0; };
   return withMacError(open(path, O_RDONLY | map(nonBlock, O_NONBLOCK) | map(noTerminal, O_NOCTTY) |
                                      map(closeOnExec, O_CLOEXEC)));
@@ -97,12 +97,14 @@ MacDirent* macReaddir(DIR* listing) {
 int macFnmatch(const char* pattern, const char* name, int flags) {
   constexpr int pathName = 2;
   static_assert(FNM_NOMATCH == 1);
-  requireFlags("fnmatch", flags, pathName);
-  return withMacError(fnmatch(pattern, name, flags == pathName ? FNM_PATHNAME : 0));
+  require(flags == pathName, "unknown flags for fnmatch");
+  return withMacError(fnmatch(pattern, name, FNM_PATHNAME));
 }
 
 // The other key functions take the key by value, where its width makes no difference.
 int macKeyCreate(unsigned long* result, void (*destructor)(void*)) {
+  // Even a jump to `free` could be unloaded under an ending thread, too seldom for a test to hit.
+  require(destructor == std::free, "a key's destructor must be free itself");
   pthread_key_t key{};
   const int error = pthread_key_create(&key, destructor);
   if (error == 0) *result = key;
