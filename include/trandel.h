@@ -12,7 +12,7 @@
  * A result belongs to the library and is never null. Copy it; never free it or write to it. None
  * outlives the library, and none may be read while the process exits, as from a static destructor.
  * In the UTF-16 interface a result belongs to the thread that asked, whichever fiber it ran, and
- * goes when that thread ends.
+ * goes when that thread ends (or at the unloading, in a process with no thread-local slot left).
  *
  * Any thread may call, but calls must not overlap: not with each other, and not with the unloading
  * of the library or the exit of the process. The library takes no lock. A thread may end at any
