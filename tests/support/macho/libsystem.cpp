@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr bool is64Bit = sizeof(void*) == 8;
-
 struct MacStat {
   uint32_t device;
   uint16_t mode;  // with the same bits as on Linux

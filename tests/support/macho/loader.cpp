@@ -19,7 +19,6 @@ namespace {
 
 // ---- The file's records. With uintptr_t, one layout serves both widths. ----
 
-constexpr bool is64Bit = sizeof(uintptr_t) == 8;
 constexpr uint32_t segmentCommand = is64Bit ? 0x19 : 0x01;
 constexpr uint32_t initialiserSection = 9;
 constexpr uint32_t terminatorSection = 10;
@@ -54,8 +53,8 @@ struct LinkInfo {
   Range rebases, binds, weakBinds, lazyBinds, exports;
 };
 
-void require(bool holds, const std::string& otherwise) {
-  if (!holds) throw std::runtime_error("Mach-O loader: " + otherwise);
+void require(bool holds, std::string_view otherwise) {
+  if (!holds) throw std::runtime_error("Mach-O loader: " + std::string(otherwise));
 }
 
 void refuse(const std::string& what, uint32_t code) {
